@@ -5,6 +5,7 @@
 
 #include "cloud/limits.h"
 #include "cloud/logging.h"
+#include "cloud/storage/accountkey.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -113,9 +114,9 @@ private:
 
 void readAccount(Members account, Deployment::ServiceAccount& result)
 {
-    result.privateKey = account.text(QStringLiteral("private_key"));
-    if (!result.privateKey.startsWith(QLatin1String("-----BEGIN PRIVATE KEY-----")))
-        account.fail(QStringLiteral("private_key"), "is not a private key in PEM form");
+    result.privateKey = rsaKeyFromPem(account.text(QStringLiteral("private_key")).toLatin1());
+    if (result.privateKey.isEmpty())
+        account.fail(QStringLiteral("private_key"), "is not a private RSA key in PEM form (PKCS#8)");
     result.clientEmail = account.filledText(QStringLiteral("client_email"));
     result.projectId = account.text(QStringLiteral("project_id"));
     result.privateKeyId = account.text(QStringLiteral("private_key_id"));
