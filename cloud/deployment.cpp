@@ -5,6 +5,7 @@
 
 #include "cloud/limits.h"
 #include "cloud/logging.h"
+#include "cloud/storage/accountkey.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -113,9 +114,9 @@ private:
 
 void readAccount(Members account, Deployment::ServiceAccount& result)
 {
-    result.privateKey = account.text(QStringLiteral("private_key"));
-    if (!result.privateKey.startsWith(QLatin1String("-----BEGIN PRIVATE KEY-----")))
-        account.fail(QStringLiteral("private_key"), "is not a private key in PEM form");
+    result.privateKey = rsaKeyFromPem(account.text(QStringLiteral("private_key")).toLatin1());
+    if (result.privateKey.isEmpty())
+        account.fail(QStringLiteral("private_key"), "is not a private RSA key in PEM form (PKCS#8)");
     result.clientEmail = account.filledText(QStringLiteral("client_email"));
     result.projectId = account.text(QStringLiteral("project_id"));
     result.privateKeyId = account.text(QStringLiteral("private_key_id"));
@@ -129,6 +130,15 @@ void readHosts(Members hosts, Deployment::Hosts& result)
     result.signedUrl = hosts.host(QStringLiteral("signedUrl"));
     result.database = hosts.host(QStringLiteral("database"));
     result.identity = hosts.host(QStringLiteral("identity"));
+}
+
+void readCloud(Members members, Deployment& result)
+{
+    readAccount(members.object(QStringLiteral("serviceAccount")), result.serviceAccount);
+    result.bucket = members.filledText(QStringLiteral("bucket"));
+    readHosts(members.object(QStringLiteral("hosts")), result.hosts);
+    result.databaseCredential = members.text(QStringLiteral("databaseCredential"));
+    result.webApiKey = members.text(QStringLiteral("webApiKey"));
 }
 
 void readLan(Members lan, Deployment& result)
@@ -151,13 +161,11 @@ Deployment Deployment::parse(const QByteArray& json, QString* fault)
     }
     Deployment result;
     Members members(document.object(), QString(), fault);
-    readAccount(members.object(QStringLiteral("serviceAccount")), result.serviceAccount);
-    result.bucket = members.filledText(QStringLiteral("bucket"));
-    readHosts(members.object(QStringLiteral("hosts")), result.hosts);
-    result.databaseCredential = members.text(QStringLiteral("databaseCredential"));
-    result.webApiKey = members.text(QStringLiteral("webApiKey"));
-    if (members.contains(QStringLiteral("lan")))
-        readLan(members.object(QStringLiteral("lan")), result);
+    const QString lan = QStringLiteral("lan");
+    if (document.object().keys() != QStringList(lan))
+        readCloud(members, result);
+    if (members.contains(lan))
+        readLan(members.object(lan), result);
     return fault->isEmpty() ? result : Deployment();
 }
 

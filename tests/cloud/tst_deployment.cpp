@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "cloud/deployment.h"
+#include "cloud/storage/accountkey.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/process.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -13,12 +15,17 @@
 
 namespace {
 
-const QString pem = QStringLiteral("-----BEGIN PRIVATE KEY-----\nSECRETKEY\n-----END PRIVATE KEY-----\n");
+const QByteArray& pem()
+{
+    static const QByteArray key = newKey();
+    return key;
+}
 
 QJsonObject sample()
 {
+    const QString key = QString::fromLatin1(pem());
     const QJsonObject account{{"type", "service_account"}, {"project_id", "p"},     {"private_key_id", "k"},
-                              {"private_key", pem},        {"client_email", "e@x"}, {"client_id", "1"}};
+                              {"private_key", key},        {"client_email", "e@x"}, {"client_id", "1"}};
     const QJsonObject hosts{{"token", "https://token.example"},
                             {"storage", "https://storage.example/"},
                             {"signedUrl", "https://signed.example"},
@@ -93,7 +100,7 @@ void TestDeployment::readsEveryMember()
     QString fault;
     const Deployment d = Deployment::parse(text(sample()), &fault);
     QVERIFY2(d.isSet(), qPrintable(fault));
-    QCOMPARE(d.serviceAccount.privateKey, pem);
+    QCOMPARE(d.serviceAccount.privateKey, rsaKeyFromPem(pem()));
     QCOMPARE(
         (QStringList{d.serviceAccount.projectId, d.serviceAccount.privateKeyId, d.serviceAccount.clientEmail,
                      d.serviceAccount.clientId, d.bucket, d.databaseCredential, d.webApiKey}),
@@ -105,6 +112,10 @@ void TestDeployment::readsEveryMember()
     QCOMPARE(d.broadcastAddresses, QStringList{"10.0.0.255"});
     QCOMPARE(d.exchangeProject, QStringLiteral("Demo"));
     QVERIFY(Deployment::parse(text(with("lan", QJsonValue::Undefined)), &fault).isSet());
+    const Deployment offline =
+        Deployment::parse(R"({"lan": {"broadcastAddresses": ["10.0.0.255"]}})", &fault);
+    QVERIFY2(fault.isEmpty() && !offline.isSet(), qPrintable(fault));
+    QCOMPARE(offline.broadcastAddresses, QStringList{"10.0.0.255"});
 }
 
 void TestDeployment::faults_data()
@@ -112,7 +123,7 @@ void TestDeployment::faults_data()
     QTest::addColumn<QString>("member");
     QTest::addColumn<QJsonValue>("value");
     const auto row = [](const char* member, const QJsonValue& value) {
-        QTest::addRow("%s %d %s", member, int(value.type()), qPrintable(value.toString()))
+        QTest::addRow("%s %d %s", member, int(value.type()), qPrintable(value.toString().left(27)))
             << QString(member) << value;
     };
     for (const char* member : {"serviceAccount", "bucket", "hosts", "databaseCredential", "webApiKey"}) {
@@ -122,6 +133,7 @@ void TestDeployment::faults_data()
     for (const char* member : {"private_key", "client_email", "project_id"})
         row(qPrintable(QStringLiteral("serviceAccount.") + member), QJsonValue::Undefined);
     row("serviceAccount.private_key", "SECRETKEY");
+    row("serviceAccount.private_key", QString::fromLatin1(pem()).replace("MII", "SECRET"));
     row("serviceAccount.client_email", "");
     row("bucket", "");
     for (const char* host : {"", "token.example", "ftp://x", "https://", "https://x/path",
